@@ -1,0 +1,5 @@
+#include "app/run.h"
+
+int main() {
+  app::Run(/*first_screen=*/1);
+}
