@@ -6,7 +6,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 build_packages=(cmake ninja-build libstb-dev)
 linux_packages=(g++ qt6-base-dev fonts-liberation2)
 windows_packages=(g++-mingw-w64-x86-64-win32)
-test_packages=(libgtest-dev xvfb openbox xdotool wmctrl xclip x11-utils python3 python3-pil wine wine64)
+test_packages=(libgtest-dev xvfb openbox xdotool wmctrl xclip x11-utils
+  python3 python3-pil wine wine64)
 
 # A package also counts as there if an installed one provides it under a newer name.
 is_installed() {
