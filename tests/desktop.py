@@ -151,7 +151,12 @@ class Window:
         self.id = wait_for(lambda: desktop.windows().get(caption), f"window {caption}")
         wait_for(lambda: desktop.has_keyboard(self.id), f"window {caption} to have the keyboard")
         self.area = self.measure()
-        wait_for(lambda: self.pixels().getpixel((1, self.area[3] - 2)) != (0, 0, 0), "painting")
+        wait_for(self.is_painted, f"window {caption} to be painted")
+
+    def is_painted(self):
+        """What is not yet painted is black. Any control covers a whole tile, and no stroke does."""
+        tiles = self.pixels().convert("L").reduce(round(8 * self.scale))
+        return tiles.getextrema()[0] > 0
 
     def measure(self):
         """The client area's left, top, width and height on the display, in its own pixels."""

@@ -8,6 +8,8 @@ import sys
 import unittest
 from pathlib import Path
 
+from PIL import ImageStat
+
 from desktop import HEIGHT, PATIENCE, WIDTH, Desktop, Window, ink, wait_for
 from expected_screens import KEYS, SCREENS
 
@@ -71,6 +73,13 @@ class Scenarios(unittest.TestCase):
     def expect_question_marks(self, count):
         label = inside(self.screen.label, 2)
         wait_for(lambda: round(self.ink_width(label) / 13) == count, f"{count} question marks")
+
+    def expect_focus_on_button(self):
+        def framed_in_blue():
+            red, _, blue = ImageStat.Stat(self.window.pixels(self.screen.button)).mean
+            return blue - red > 4
+
+        wait_for(framed_in_blue, "the button to show the focus")
 
     def expect_exit(self, status):
         self.assertEqual(self.process.wait(PATIENCE), status)
@@ -224,6 +233,7 @@ class Scenarios(unittest.TestCase):
 
     def test_resizing_moves_nothing(self):
         self.open(11)
+        self.expect_focus_on_button()
         before = self.window.pixels(self.screen.button)
         self.desktop.run("xdotool", "windowsize", self.window.id, 700, 400)
         wait_for(lambda: self.window.measure()[2:] == (700, 400), "the new size")
