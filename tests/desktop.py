@@ -13,7 +13,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageDraw, ImageStat
 
 WIDTH, HEIGHT = 1600, 1200
 PATIENCE = 30  # Seconds; only a failing test waits this long.
@@ -33,6 +33,24 @@ def ink(image):
     """The (left, top, right, bottom) extent of the dark pixels, inclusive, or None."""
     box = image.convert("L").point(lambda level: 255 * (level < 150)).getbbox()
     return box and (box[0], box[1], box[2] - 1, box[3] - 1)
+
+
+def read_digit(image, font):
+    """The digit of the font that the dark pixels are most like, or None if they are like none."""
+
+    def shape(picture):
+        left, top, right, bottom = ink(picture)
+        return picture.convert("L").crop((left, top, right + 1, bottom + 1)).resize((12, 18))
+
+    def difference(digit):
+        sample = Image.new("L", image.size, "white")
+        ImageDraw.Draw(sample).text((0, 0), str(digit), "black", font)
+        return ImageStat.Stat(ImageChops.difference(shape(image), shape(sample))).mean[0] / 255
+
+    if not ink(image):
+        return None
+    nearest = min(range(10), key=difference)
+    return nearest if difference(nearest) < 0.2 else None
 
 
 class Desktop(contextlib.ExitStack):

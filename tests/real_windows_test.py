@@ -8,13 +8,14 @@ import sys
 import unittest
 from pathlib import Path
 
-from PIL import ImageStat
+from PIL import ImageFont, ImageStat
 
-from desktop import HEIGHT, PATIENCE, WIDTH, Desktop, Window, ink, wait_for
+from desktop import HEIGHT, PATIENCE, WIDTH, Desktop, Window, ink, read_digit, wait_for
 from expected_screens import KEYS, SCREENS
 
 PROGRAM = Path(sys.argv.pop(1)).resolve()
 OPEN_SCREEN = PROGRAM.with_stem("open-screen")
+GRADE_FONT = ImageFont.truetype("LiberationSerif-Bold.ttf", 27)
 
 
 def inside(place, margin):
@@ -74,6 +75,12 @@ class Scenarios(unittest.TestCase):
         label = inside(self.screen.label, 2)
         wait_for(lambda: round(self.ink_width(label) / 13) == count, f"{count} question marks")
 
+    def expect_grade(self, expected):
+        def grade():
+            return read_digit(self.window.pixels(self.screen.label), GRADE_FONT)
+
+        wait_for(lambda: grade() == expected, f"the grade {expected}")
+
     def expect_focus_on_button(self):
         def framed_in_blue():
             red, _, blue = ImageStat.Stat(self.window.pixels(self.screen.button)).mean
@@ -102,14 +109,6 @@ class Scenarios(unittest.TestCase):
             error.add_note(f"Screen {self.screen.caption} at {self.scale:.0%} has {measure()}")
             raise
 
-    def grade(self):
-        wait_for(lambda: self.ink_width(self.screen.label), "the grade")
-        return self.window.pixels(self.screen.label)
-
-    def grade_five(self):
-        self.open(11)  # On its own, the result screen shows 5.
-        return self.grade()
-
     # The scenarios.
 
     def test_whole_test_by_keyboard_alone(self):
@@ -120,10 +119,9 @@ class Scenarios(unittest.TestCase):
                 self.press("Tab", "Tab")
             self.type("\t".join(key) + ("\t\t " if number == 1 else "\t "))
         self.arrive(11)
-        grade = self.grade()
+        self.expect_grade(5)
         self.press("space")
         self.expect_exit(0)
-        self.assertEqual(grade, self.grade_five())
 
     def test_whole_test_by_mouse_with_an_error(self):
         self.start(PROGRAM)
@@ -139,10 +137,9 @@ class Scenarios(unittest.TestCase):
                 self.type("53")
                 self.window.click(self.screen.button)
         self.arrive(11)
-        grade = self.grade()
+        self.expect_grade(4)
         self.window.click(self.screen.button)
         self.expect_exit(0)
-        self.assertNotEqual(grade, self.grade_five())
 
     def test_magnetism_chain(self):
         self.open(7)
