@@ -78,7 +78,7 @@ class Desktop(contextlib.ExitStack):
         ready = Path(folder, "ready")
         self.spawn("openbox", "--startup", f"touch {ready}", stdout=subprocess.DEVNULL)
         wait_for(ready.exists, "the window manager")
-        self._wine_prefix = None
+        self._wine_prefix = self._wine_scale = None
 
     def run(self, *command, check=True):
         """Runs a tool to its end and returns what it printed."""
@@ -110,9 +110,8 @@ class Desktop(contextlib.ExitStack):
             return [program]
         if not self._wine_prefix:
             self._start_wine(program.parent / "wine-prefix")
-        key = r"HKCU\Control Panel\Desktop"
-        dpi = round(96 * scale)
-        self.run("wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", dpi, "/f")
+        if scale != self._wine_scale:
+            self._set_wine_scale(scale)
         return ["wine", program]
 
     def _start_wine(self, prefix):
@@ -121,8 +120,18 @@ class Desktop(contextlib.ExitStack):
         self.env["WINEDEBUG"] = "-all"
         self.env["WINEDLLOVERRIDES"] = "mscoree,mshtml,winemenubuilder.exe="
         prefix.mkdir(exist_ok=True)
-        self._stop_wine()  # A run that was interrupted leaves a server tied to its display.
         self.callback(self._stop_wine)
+        self._restart_wine()  # A run that was interrupted leaves a server tied to its display.
+
+    def _set_wine_scale(self, scale):
+        key = r"HKCU\Control Panel\Desktop"
+        dpi = round(96 * scale)
+        self.run("wine", "reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", dpi, "/f")
+        self._restart_wine()  # Wine 10 takes the density when its server starts.
+        self._wine_scale = scale
+
+    def _restart_wine(self):
+        self._stop_wine()
         for command in ["wineserver", "--persistent"], ["wineboot"]:
             self.spawn(*command).wait()
 
