@@ -203,8 +203,14 @@ class Window:
         self.desktop.run("xdotool", "mousemove", int(x), int(y), "click", 1)
 
     def activate(self):
-        self.desktop.run("wmctrl", "-i", "-a", self.id)
-        wait_for(lambda: self.desktop.has_keyboard(self.id), "the window to have the keyboard")
+        """Asks until the window has the keyboard. Under Wine 10, one request may only show it."""
+
+        def ask():
+            self.desktop.run("wmctrl", "-i", "-a", self.id)
+            wait_for(self.is_painted, "the window to be painted")
+            return self.desktop.has_keyboard(self.id)
+
+        wait_for(ask, "the window to have the keyboard")
 
     def close(self):
         self.desktop.run("wmctrl", "-i", "-c", self.id)
