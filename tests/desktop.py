@@ -172,9 +172,10 @@ class Desktop(contextlib.ExitStack):
 class Window:
     """A window, once it is drawn and holds the keyboard. Places are in pixels at a scale of 1."""
 
-    def __init__(self, desktop, caption, scale=1):
+    def __init__(self, desktop, caption, scale=1, figure=None):
         self.desktop = desktop
         self.scale = scale
+        self.figure = figure  # The one place that may be solid black when painted.
         self.id = wait_for(lambda: desktop.windows().get(caption), f"window {caption}")
         wait_for(lambda: desktop.has_keyboard(self.id), f"window {caption} to have the keyboard")
         self.area = self.measure()
@@ -182,7 +183,11 @@ class Window:
 
     def is_painted(self):
         """What is not yet painted is black. Any control covers a whole tile, and no stroke does."""
-        tiles = self.pixels().convert("L").reduce(round(8 * self.scale))
+        image = self.pixels().convert("L")
+        if self.figure:
+            left, top, width, height = (round(length * self.scale) for length in self.figure)
+            image.paste("white", (left, top, left + width, top + height))
+        tiles = image.reduce(round(8 * self.scale))
         return tiles.getextrema()[0] > 0
 
     def measure(self):

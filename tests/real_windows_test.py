@@ -48,7 +48,8 @@ class Scenarios(unittest.TestCase):
     def arrive(self, number):
         self.screen = SCREENS[number]
         wait_for(lambda: list(self.desktop.windows()) == [self.screen.caption], f"only {number}")
-        self.window = Window(self.desktop, self.screen.caption, self.scale)
+        figure = self.screen.figure[0] if self.screen.figure else None
+        self.window = Window(self.desktop, self.screen.caption, self.scale, figure)
         wait_for(lambda: self.ink_width(inside(self.screen.button, 6)) > 40, "the button's caption")
 
     def close(self):
